@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "board/layout.h"
+#include "forms/win32/api.h"
+#include "tests/window/input.h"
+#include "tests/window/program.h"
+#include "tests/window/screenshot.h"
+#include "tests/window/wait.h"
+
+/// Starts melovir.exe for each test, and waits until its window is painted and takes input.
+struct RunningGame : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(eventually([&] { return shot(layout.Label35).count(board::navy) > 0; }));
+        ASSERT_TRUE(eventually([&] { return shot(layout.Command18).count(board::sand) > 0; }));
+        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+    }
+
+    POINT onScreen(forms::Pixel pixel) const {
+        POINT place{pixel.x, pixel.y};
+        ClientToScreen(window, &place);
+        return place;
+    }
+
+    POINT middleOf(const forms::Control& control) const {
+        const forms::PixelBox box = control.coveredPixels(scale);
+        return onScreen({box.left + box.width() / 2, box.top + box.height() / 2});
+    }
+
+    void click(const forms::Control& control) const { clickAt(middleOf(control)); }
+
+    Screenshot shot(const forms::PixelBox& box) const { return Screenshot::ofScreen(window, box); }
+    Screenshot shot(const forms::Control& control) const {
+        return shot(control.coveredPixels(scale));
+    }
+
+    bool focusReaches(const std::wstring& caption) const {
+        return eventually([&] { return game.focusedCaption() == caption; });
+    }
+
+    /// Only says where things are: it is never loaded.
+    const board::Layout layout;
+    const forms::Scale scale{screenDpi()};
+    const Program game{besideTests(L"melovir.exe")};
+    HWND window = game.awaitWindow(L"Form");
+};
