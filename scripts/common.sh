@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck disable=SC2034 # The other scripts use it.
 game_packages=(
     cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
-    wine wine64 fonts-liberation2 x11-utils
+    wine wine64 fonts-wine fonts-liberation2 x11-utils
 )
 
 # Installs those of the named Debian packages that are missing.
