@@ -19,6 +19,12 @@ constexpr forms::Font times(forms::Font font) {
 
 inline constexpr auto titleFont = times({.points = 27.75, .bold = true, .italic = true});
 inline constexpr auto signFont = times({.points = 27.75, .bold = true});
+inline constexpr auto squareFont = times({.points = 26.25});
+inline constexpr auto boardCaptionFont = times({.points = 14.25, .underline = true});
+inline constexpr auto taskButtonFont = times({.points = 18});
+inline constexpr auto markerFont =
+    times({.points = 18, .bold = true, .italic = true, .underline = true});
+inline constexpr auto taskFont = times({.points = 15.75});
 inline constexpr auto bookCreditFont = times({.points = 12});
 inline constexpr auto versionCreditFont = times({.points = 11.25, .italic = true});
 
