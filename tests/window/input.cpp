@@ -19,19 +19,30 @@ void sendKey(WORD key, DWORD flags) {
 
 }  // namespace
 
-void pointAt(POINT place) { check(SetCursorPos(place.x, place.y), "SetCursorPos"); }
+void pointAt(POINT place) { mouseAt(place, 0); }
 
-void mouseButton(DWORD change) {
+// Each event carries its place: under Wine a late report from the X server can put the pointer back
+// between a move and the click after it.
+void mouseAt(POINT place, DWORD change) {
+    const auto in65536ths = [](LONG pixel, int screenSide) {
+        return (pixel * 65536 + 32768) / GetSystemMetrics(screenSide);
+    };
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = change;
+    input.mi.dx = in65536ths(place.x, SM_CXSCREEN);
+    input.mi.dy = in65536ths(place.y, SM_CYSCREEN);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | change;
     send(input);
 }
 
 void clickAt(POINT place) {
-    pointAt(place);
-    mouseButton(MOUSEEVENTF_LEFTDOWN);
-    mouseButton(MOUSEEVENTF_LEFTUP);
+    mouseAt(place, MOUSEEVENTF_LEFTDOWN);
+    mouseAt(place, MOUSEEVENTF_LEFTUP);
+}
+
+void rightClickAt(POINT place) {
+    mouseAt(place, MOUSEEVENTF_RIGHTDOWN);
+    mouseAt(place, MOUSEEVENTF_RIGHTUP);
 }
 
 void pressKey(WORD key) {

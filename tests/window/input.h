@@ -6,9 +6,10 @@
 
 /// Moves the pointer to a place on the screen.
 void pointAt(POINT place);
-/// Takes one of the MOUSEEVENTF_ flags.
-void mouseButton(DWORD change);
+/// `change` is a MOUSEEVENTF_ flag: a button going down or up.
+void mouseAt(POINT place, DWORD change);
 void clickAt(POINT place);
+void rightClickAt(POINT place);
 
 void pressKey(WORD key);
 void pressKeyWith(WORD modifier, WORD key);

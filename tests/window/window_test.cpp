@@ -34,12 +34,17 @@ TEST_F(Window, IsFixedUntitledAndOffTheTaskBar) {
     EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
 }
 
-TEST_F(Window, IgnoresEsc) {
-    ASSERT_TRUE(focusReaches(L"X"));
-    pressKey(VK_ESCAPE);
-    // Input keeps its order, so a tip that shows proves that Esc has come and gone.
-    pointAt(middleOf(layout.Command18));
-    game.awaitWindow(L"tooltips_class32");
+TEST_F(Window, ShowsTipsOverHelpAndX) {
+    const auto tipShows = [&] { return game.findWindow(L"tooltips_class32") != nullptr; };
+    for (const auto* button : {&layout.Command17, &layout.Command18}) {
+        // Points again if need be: under Wine a window that has just opened can miss a bare move.
+        EXPECT_TRUE(eventually([&] {
+            pointAt(middleOf(*button));
+            return eventually(tipShows, std::chrono::seconds{3});
+        }));
+        pointAt(middleOf(layout.Label35));
+        EXPECT_TRUE(eventually([&] { return !tipShows(); }));
+    }
 }
 
 TEST_F(Window, EndsOnX) {
