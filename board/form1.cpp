@@ -1,8 +1,10 @@
 #include "board/form1.h"
 
+#include <utility>
+
 namespace board {
 
-Form1::Form1() {
+Form1::Form1(forms::Clock clock) : stopwatch_{Lbl1, Timer1, std::move(clock)} {
     onLoad([this] { Form_Load(); });
 
     Command1.onClick([this] { Command1_Click(); });
@@ -40,6 +42,9 @@ Form1::Form1() {
     Label31.onClick([this] { Label31_Click(); });
     Label32.onClick([this] { Label32_Click(); });
     Label33.onClick([this] { Label33_Click(); });
+
+    Cmd1.onClick([this] { stopwatch_.Cmd1_Click(); });
+    Timer1.onTimer([this] { stopwatch_.Timer1_Timer(); });
 }
 
 }  // namespace board

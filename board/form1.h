@@ -1,13 +1,15 @@
 #pragma once
 
 #include "board/layout.h"
+#include "forms/clock.h"
+#include "stopwatch/stopwatch.h"
 
 namespace board {
 
 /// The game's only window: the stored layout, with a procedure bound to each event that matters.
 class Form1 : public Layout {
 public:
-    Form1();
+    explicit Form1(forms::Clock clock = forms::systemTime);
 
 private:
     // window.cpp
@@ -51,6 +53,8 @@ private:
     void Label31_Click();
     void Label32_Click();
     void Label33_Click();
+
+    stopwatch::Stopwatch stopwatch_;
 };
 
 }  // namespace board

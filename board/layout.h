@@ -4,6 +4,7 @@
 #include "board/rows.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "stopwatch/stopwatch.h"
 
 namespace board {
 
@@ -54,6 +55,17 @@ struct Layout : forms::Form {
     /// The board. Its squares were placed by hand; their unevenness is the game's look.
     forms::Frame Frame1{*this, {.box = {70, 1300, 6255, 6015}, .backColor = sand}};
 
+    /// The stopwatch's timer.
+    forms::Timer Timer1{Frame1, {.interval = std::chrono::seconds{1}}};
+
+    /// Starts the stopwatch.
+    forms::CommandButton Cmd1{Frame1,
+                              {.box = {3720, 5470, 1455, 530},
+                               .caption = u"время",
+                               .backColor = sand,
+                               .font = timeButtonFont,
+                               .tabIndex = 56}};
+
     /// The board's caption.
     forms::Label Label36{
         Frame1,
@@ -62,6 +74,17 @@ struct Layout : forms::Form {
     // The squares: LabelN is square N.
     forms::Label Label10{Frame1, square(10, {2080, 2700, 810, 810})};
     forms::Label Label1{Frame1, square(1, {2960, 270, 810, 810})};
+
+    /// The stopwatch's display.
+    forms::Label Lbl1{Frame1,
+                      {.box = {5160, 5470, 1095, 525},
+                       .backColor = stopwatch::runningBackColor,
+                       .foreColor = stopwatch::runningForeColor,
+                       .font = displayFont,
+                       .border = forms::Border::single,
+                       .alignment = forms::Alignment::centre}};
+
+    // More squares.
     forms::Label Label16{Frame1, square(16, {1320, 5070, 810, 810})};
     forms::Label Label15{Frame1, square(15, {1320, 4270, 810, 810})};
     forms::Label Label14{Frame1, square(14, {1320, 3480, 810, 810})};

@@ -25,6 +25,8 @@ inline constexpr auto taskButtonFont = times({.points = 18});
 inline constexpr auto markerFont =
     times({.points = 18, .bold = true, .italic = true, .underline = true});
 inline constexpr auto taskFont = times({.points = 15.75});
+inline constexpr auto timeButtonFont = times({.points = 12, .bold = true, .italic = true});
+inline constexpr auto displayFont = times({.points = 20.25, .bold = true, .italic = true});
 inline constexpr auto bookCreditFont = times({.points = 12});
 inline constexpr auto versionCreditFont = times({.points = 11.25, .italic = true});
 
