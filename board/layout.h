@@ -132,8 +132,8 @@ struct Layout : forms::Form {
     /// Credits the book.
     forms::Label Label37{*this,
                          {.box = {10200, 7800, 4455, 1455},
-                          .caption = u"Игра создана по мотивам печатной книги, страницы которой "
-                                     u"подсказали замысел этого морского путешествия.",
+                          .caption = u"Игра создана по мотивам печатной книги: именно с ее страниц "
+                                     u"и началось наше морское путешествие.",
                           .foreColor = forms::white,
                           .font = bookCreditFont,
                           .alignment = forms::Alignment::centre}};
@@ -145,7 +145,7 @@ struct Layout : forms::Form {
     forms::Label Label35{
         *this,
         {.box = {11400, 9480, 4095, 975},
-         .caption = u"Перед вами компьютерная версия этой игры для школьного класса.",
+         .caption = u"Компьютерную версию подготовила команда проекта «Найди меловир».",
          .foreColor = forms::white,
          .font = versionCreditFont,
          .alignment = forms::Alignment::right}};
