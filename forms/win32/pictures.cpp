@@ -27,6 +27,14 @@ public:
     ~ComScope() { CoUninitialize(); }
 };
 
+template <class Interface>
+ComPtr<Interface> create(const CLSID& component) {
+    ComPtr<Interface> object;
+    checkCom(CoCreateInstance(component, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&object)),
+             "Starting the picture decoder");
+    return object;
+}
+
 std::span<BYTE> resourceBytes(std::string_view name) {
     HRSRC resource = check(FindResourceW(nullptr, wide(name).c_str(), RT_RCDATA), "FindResource");
     HGLOBAL data = check(LoadResource(nullptr, resource), "LoadResource");
@@ -39,14 +47,17 @@ Raster decode(IWICImagingFactory& factory, std::span<BYTE> png) {
     checkCom(stream->InitializeFromMemory(png.data(), static_cast<DWORD>(png.size())),
              "InitializeFromMemory");
 
-    ComPtr<IWICBitmapDecoder> decoder;
-    checkCom(factory.CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder), "CreateDecoder");
+    // Asked for by name: the factory would first search through every codec that is installed.
+    const auto decoder = create<IWICBitmapDecoder>(CLSID_WICPngDecoder);
     checkCom(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand), "Reading the PNG");
     ComPtr<IWICBitmapFrameDecode> frame;
     checkCom(decoder->GetFrame(0, &frame), "GetFrame");
-    ComPtr<IWICBitmapSource> premultiplied;
-    checkCom(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.Get(), &premultiplied),
-             "WICConvertBitmapSource");
+    ComPtr<IWICFormatConverter> premultiplied;
+    checkCom(factory.CreateFormatConverter(&premultiplied), "CreateFormatConverter");
+    checkCom(
+        premultiplied->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                  WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom),
+        "Converting the pixels");
 
     UINT width = 0;
     UINT height = 0;
@@ -63,10 +74,7 @@ Raster decode(IWICImagingFactory& factory, std::span<BYTE> png) {
 
 Pictures loadPictures(const Form& form, const Scale& scale) {
     const ComScope com;
-    ComPtr<IWICImagingFactory> factory;
-    checkCom(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_PPV_ARGS(&factory)),
-             "Starting the picture decoder");
+    const auto factory = create<IWICImagingFactory>(CLSID_WICImagingFactory);
 
     Pictures pictures;
     for (const Image* image : form.all<Image>()) {
