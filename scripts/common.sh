@@ -1,15 +1,16 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # Its variables are for the scripts that source it.
 # What the scripts share. Sourcing this moves to the project's root.
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # What it takes to build the game and to run it under Wine.
-# shellcheck disable=SC2034 # The other scripts use it.
 game_packages=(
     cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
     wine wine64 fonts-wine fonts-liberation2 x11-utils
 )
+# What it takes, besides, to play it on a virtual screen.
+window_test_packages=(googletest xvfb openbox)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {
@@ -53,6 +54,8 @@ use_wine_prefix() {
             /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null
         # The title bar as Windows draws it: a window manager's would add buttons of its own.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+        # The cross of its close box is a letter of this font, which Wine does not find by itself.
+        ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         wineserver --wait
         touch "$WINEPREFIX/ready"
     fi
