@@ -7,17 +7,18 @@ namespace {
 using Keyboard = RunningGame;
 
 TEST_F(Keyboard, TabRunsThroughAllButtonsBothWays) {
-    const std::vector<std::wstring> cycle{L"1",  L"2",  L"3",  L"4",  L"5",    L"6",  L"7",
-                                          L"8",  L"9",  L"10", L"11", L"12",   L"13", L"14",
-                                          L"15", L"16", L"?",  L"X",  L"время"};
+    std::vector<std::wstring> cycle{L"1",  L"2",  L"3",  L"4",  L"5",    L"6",  L"7",
+                                    L"8",  L"9",  L"10", L"11", L"12",   L"13", L"14",
+                                    L"15", L"16", L"?",  L"X",  L"время"};
     for (const std::wstring& caption : cycle) {
         ASSERT_TRUE(focusReaches(caption)) << testing::PrintToString(caption);
         pressKey(VK_TAB);
     }
     ASSERT_TRUE(focusReaches(cycle.front()));
-    for (auto caption = cycle.rbegin(); caption != cycle.rend(); ++caption) {
+    std::ranges::reverse(cycle);
+    for (const std::wstring& caption : cycle) {
         pressKeyWith(VK_SHIFT, VK_TAB);
-        ASSERT_TRUE(focusReaches(*caption)) << testing::PrintToString(*caption);
+        ASSERT_TRUE(focusReaches(caption)) << testing::PrintToString(caption);
     }
 }
 
