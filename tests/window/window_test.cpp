@@ -37,8 +37,10 @@ TEST_F(Window, IsFixedUntitledAndOffTheTaskBar) {
 TEST_F(Window, ShowsTipsOverHelpAndX) {
     const auto tipShows = [&] { return game.findWindow(L"tooltips_class32") != nullptr; };
     for (const auto* button : {&layout.Command17, &layout.Command18}) {
-        // Points again if need be: under Wine a window that has just opened can miss a bare move.
+        // Under Wine a window that has just opened can miss a move, and pointing at the same place
+        // again is no move. So each try comes from the side.
         EXPECT_TRUE(eventually([&] {
+            pointAt(middleOf(layout.Label38));
             pointAt(middleOf(*button));
             return eventually(tipShows, std::chrono::seconds{3});
         }));
