@@ -8,6 +8,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 game_packages=(
     cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
     wine wine64 fonts-wine fonts-liberation2 x11-utils
+    # Without it a launch fails now and then: Linux may put the heap where Wine needs a page.
+    wine64-preloader
 )
 # What it takes, besides, to play it on a virtual screen.
 window_test_packages=(googletest xvfb openbox)
